@@ -1,0 +1,58 @@
+#include "core/install_worker.h"
+
+#include "core/file_ops.h"
+#include "core/install_paths.h"
+#include "core/install_state.h"
+#include "core/manifest.h"
+#include "core/usage_events.h"
+#include "platform/codepage.h"
+
+namespace {
+
+void RemoveLeftovers() {
+    for (const char* entry : Manifest.DeleteList) {
+        Cp936Path path;
+        WidePath wide;
+        if (!JoinRelative(InstallDir.view(), entry, path) || !Cp936ToWide(path.view(), wide)) continue;
+        const std::string_view name = entry;
+        if (name.ends_with('/')) {
+            if (::GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+            wide.Truncate(wide.size() - 1);  // the folder itself, without its trailing "/"
+            DeleteDirectoryTree(wide.c_str());
+        } else {
+            ::DeleteFileW(wide.c_str());
+        }
+    }
+}
+
+void ExtractPayload() {
+    for (int i = 0; i < static_cast<int>(Manifest.Payload.size()); ++i) {
+        Cp936Path target;
+        WidePath wide;
+        if (!JoinRelative(InstallDir.view(), Manifest.Payload[i], target) || !Cp936ToWide(target.view(), wide)) {
+            continue;
+        }
+        CreateDirectoryChain(wide.c_str());
+        ExtractResourceToFile(static_cast<WORD>(PayloadResourceId(i)), L"IPL", wide.c_str());
+    }
+}
+
+}  // namespace
+
+DWORD WINAPI InstallWorker(LPVOID) {
+    TrimTrailingSpaces(InstallDir);
+    if (!IsBlank(InstallDir.view())) {
+        // "/" separators with a trailing "/" for removing and extracting.
+        Cp936Path backslashDir;
+        ToExtractionForm(InstallDir, backslashDir);
+
+        RemoveLeftovers();
+        ::Sleep(1000);
+        ExtractPayload();
+        RunInstallReport(InstallDir.view());
+
+        ToRegistrationForm(InstallDir);
+    }
+    InstallFinished = true;
+    return 0;
+}
