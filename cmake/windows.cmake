@@ -54,4 +54,13 @@ add_dependencies(setup pellar_payload)
 set_source_files_properties(resources/setup.rc PROPERTIES
   OBJECT_DEPENDS "${PELLAR_PAYLOAD_DIR}/payload.rc;${CMAKE_SOURCE_DIR}/resources/setup.manifest;${CMAKE_SOURCE_DIR}/resources/pellar.ico")
 
-add_subdirectory(tests/windows)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  # The 64-bit build runs under Wine: every Windows-side test runs there.
+  add_subdirectory(tests/windows)
+else()
+  # The shipped 32-bit build cannot run here; its image is inspected instead
+  # (the host objdump reads both 32-bit and 64-bit images).
+  add_test(NAME setup32_image
+    COMMAND ${PELLAR_PYTHON} ${CMAKE_SOURCE_DIR}/tests/build/check_setup32.py objdump
+            $<TARGET_FILE:setup> ${CMAKE_BINARY_DIR}/product)
+endif()

@@ -31,7 +31,7 @@ LISTS = ["delete", "uninstall-records", "first-install-commands", "reinstall-com
 
 # Typical size of a generated file of each kind, in bytes; each file gets a
 # deterministic size between 0.6 and 1.4 times this.
-KIND_SIZES = {".exe": 1_000_000, ".dll": 560_000, ".txt": 36_000, ".xml": 12_000, ".inf": 8_000,
+KIND_SIZES = {".exe": 800_000, ".dll": 540_000, ".txt": 36_000, ".xml": 12_000, ".inf": 8_000,
               ".dat": 300_000, ".cat": 10_000, ".cer": 1_500, ".ini": 2_000, ".key": 256,
               ".sys": 90_000}
 TEXT_KINDS = {".txt", ".xml", ".inf", ".ini"}
