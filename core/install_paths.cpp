@@ -14,19 +14,14 @@ bool IsBlank(std::string_view text) {
 
 void ToExtractionForm(Cp936Path& dir, Cp936Path& backslashCopy) {
     const std::size_t len = dir.size();
-    std::size_t i = 0;
-    while (i < len) {
-        const unsigned char b = static_cast<unsigned char>(dir[i]);
-        if (cp936::IsLeadByte(b) && i + 1 < len) {
-            i += 2;  // a double-byte character is never a separator
-            continue;
-        }
-        if (b == '\\') dir[i] = '/';
-        ++i;
+    // Turning a "\" into "/" keeps every double-byte character where it was,
+    // so the rule can be asked about the text as it is being rewritten.
+    for (std::size_t i = 0; i < len; ++i) {
+        if (dir[i] == '\\' && cp936::IsSeparatorAt(dir.view(), i)) dir[i] = '/';
     }
     backslashCopy.Assign(dir.view());
-    for (std::size_t k = 0; k < len; ++k) {
-        if (dir[k] == '/') backslashCopy[k] = '\\';
+    for (std::size_t i = 0; i < len; ++i) {
+        if (dir[i] == '/') backslashCopy[i] = '\\';
     }
     if (len == 0 || dir[len - 1] != '/') dir.Append('/');
 }

@@ -51,9 +51,10 @@ class WindowsEnvironment:
         return self.prefix.unix(windows_path)
 
     def setup(self, *args):
-        """Runs the installer and returns its exit code."""
+        """Runs the installer from C:\\Downloads (also its current folder) and
+        returns its exit code."""
         return self.prefix.run(["C:\\Downloads\\setup.exe"] + list(args), env={"PELLAR_JOURNAL": JOURNAL},
-                               timeout=300).returncode
+                               cwd=self.unix("C:\\Downloads"), timeout=300).returncode
 
     def journal(self, wait_for=None, timeout=15):
         """The journal as (program, command line) pairs; waits until a line of
@@ -119,6 +120,14 @@ class SilentInstallTest(unittest.TestCase):
                 f.write(old)
         readonly = os.path.join(root, "config", "gamelist.txt")
         env.prefix.run(["cmd", "/c", "attrib", "+r", "C:\\P\\config\\gamelist.txt"], check=True)
+        # A folder link inside a leftover folder: removing the folder must not
+        # reach through the link into the folder it points to.
+        outside = env.unix("C:\\Users\\Public\\Documents\\kept")
+        os.makedirs(outside, exist_ok=True)
+        with open(os.path.join(outside, "keep.me"), "wb") as f:
+            f.write(old)
+        os.makedirs(os.path.join(root, "pellar_crashdump"))
+        os.symlink(outside, os.path.join(root, "pellar_crashdump", "link"))
         # An earlier installation registered the product's key: this install is a reinstall.
         env.prefix.reg("add", "HKLM\\Software\\ostra", "/reg:32", "/f")
 
@@ -142,6 +151,7 @@ class SilentInstallTest(unittest.TestCase):
         for gone in ["pellar_logs", "pellar_old.exe", "config/accel_2013.ini", "data/pellar_tmp"]:
             self.assertFalse(os.path.exists(os.path.join(root, gone)), gone)
         self.assertEqual(read(os.path.join(root, "keep.txt")), old)
+        self.assertEqual(read(os.path.join(outside, "keep.me")), old, "a linked folder's content stays")
 
         journal = env.journal()
         self.assertEqual(journal[1], ("UsageReport", f'"C:/P/UsageReport.exe" {TAG}/1 install'), journal)
@@ -152,6 +162,11 @@ class SilentInstallTest(unittest.TestCase):
         # A directory that needs more than 259 bytes is refused before anything happens.
         self.assertEqual(env.setup("/s", "x", "C:\\" + "a" * 300, "1"), 2)
         self.assertEqual(env.journal(), [])
+        # A blank directory installs nothing (relative to the current folder or
+        # anywhere else) and the run still ends.
+        self.assertEqual(env.setup("/s", "x", "   ", "0"), 1)
+        self.assertEqual([name for name, _ in env.journal()], ["UsageReport"], "only the start event")
+        self.assertEqual(sorted(os.listdir(env.unix("C:\\Downloads"))), ["setup.exe"])
 
         cases = [
             ("C:\\游戏\\P", "C:\\游戏\\P"),                   # double-byte folder names

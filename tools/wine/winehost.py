@@ -93,17 +93,19 @@ class Prefix:
             raise ValueError(f"only drive C: is mapped here: {windows_path}")
         return os.path.join(self.path, "drive_c", rest)
 
-    def run(self, args, env=None, timeout=120, check=False):
+    def run(self, args, env=None, timeout=120, check=False, cwd=None):
+        """Runs a program; cwd (a Linux path, default drive C:) becomes its current folder."""
         full_env = dict(self.env)
         full_env.update(env or {})
         return subprocess.run([WINE] + list(args), env=full_env, timeout=timeout, check=check,
+                              cwd=cwd or os.path.join(self.path, "drive_c"),
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
     def popen(self, args, env=None):
         full_env = dict(self.env)
         full_env.update(env or {})
-        return subprocess.Popen([WINE] + list(args), env=full_env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+        return subprocess.Popen([WINE] + list(args), env=full_env, cwd=os.path.join(self.path, "drive_c"),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def start(self):
         start_persistent(self.path)
