@@ -57,6 +57,7 @@ set_source_files_properties(resources/setup.rc PROPERTIES
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   # The 64-bit build runs under Wine: every Windows-side test runs there.
   add_subdirectory(tests/windows)
+  add_subdirectory(bench)
 else()
   # The shipped 32-bit build cannot run here; its image is inspected instead
   # (the host objdump reads both 32-bit and 64-bit images).
