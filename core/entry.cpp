@@ -50,7 +50,13 @@ int RunSilent(const RunPlan& plan, const wchar_t* directoryArgument) {
     InstallOptions.Autorun = false;
 
     HANDLE worker = ::CreateThread(nullptr, 0, InstallWorker, nullptr, 0, nullptr);
-    if (worker != nullptr) ::CloseHandle(worker);
+    if (worker != nullptr) {
+        ::CloseHandle(worker);
+    } else {
+        // Without a thread of its own the install runs here; the wait below
+        // would otherwise never end.
+        InstallWorker(nullptr);
+    }
     while (!InstallFinished) ::Sleep(1000);
 
     if (plan.launchProduct) LaunchProduct(L"pellar.exe");
@@ -67,6 +73,8 @@ int RunWizard() {
 }
 
 }  // namespace
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows arguments are UTF-16");
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     int argc = 0;

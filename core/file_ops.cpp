@@ -111,16 +111,21 @@ void DeleteDirectoryTree(const wchar_t* folder) {
     ::RemoveDirectoryW(folder);
 }
 
+namespace {
+// Command lines are copied into a writable buffer of their own: the system
+// may write into the one it is given.
+constexpr std::size_t kCommandUnits = 1200;
+}  // namespace
+
 void RunCommand(const wchar_t* commandLine) {
-    WidePath line;
+    WideText<kCommandUnits> line;
     if (!line.Assign(commandLine)) return;
     RunAndWait(line.data(), 3000);
 }
 
 void RunCommandCp936(std::string_view commandLine) {
-    constexpr std::size_t kCommandBytes = 1200;
-    if (commandLine.size() >= kCommandBytes) return;
-    WideText<kCommandBytes> line;
+    if (commandLine.size() >= kCommandUnits) return;
+    WideText<kCommandUnits> line;
     if (!Cp936ToWide(commandLine, line)) return;
     RunAndWait(line.data(), 1000);
 }

@@ -27,7 +27,7 @@ void LogPathError(const wchar_t* path, DWORD errorCode);
 // folders are removed, never followed.
 void DeleteDirectoryTree(const wchar_t* folder);
 
-// Starts a UTF-16 command line and waits up to 3000 ms.
+// Starts a UTF-16 command line (at most 1199 units) and waits up to 3000 ms.
 void RunCommand(const wchar_t* commandLine);
 
 // Starts a code-page-936 command line (at most 1199 bytes) and waits up to 1000 ms.

@@ -42,7 +42,8 @@ void ExtractPayload() {
 DWORD WINAPI InstallWorker(LPVOID) {
     TrimTrailingSpaces(InstallDir);
     if (!IsBlank(InstallDir.view())) {
-        // "/" separators with a trailing "/" for removing and extracting.
+        // "/" separators with a trailing "/" for removing and extracting; the
+        // "\" copy keeps the form the registration steps are given.
         Cp936Path backslashDir;
         ToExtractionForm(InstallDir, backslashDir);
 
