@@ -56,14 +56,11 @@ public:
     const Ch* c_str() const { return buf_; }
     std::basic_string_view<Ch> view() const { return {buf_, size()}; }
 
-    // Raw access for system calls that fill the buffer themselves; the last
-    // unit stays reserved for the terminator.
+    // Raw access for system calls that fill the buffer themselves (within
+    // kCapacity units, terminator included) and for rewriting bytes in place.
     Ch* data() { return buf_; }
     Ch& operator[](std::size_t i) { return buf_[i]; }
     Ch operator[](std::size_t i) const { return buf_[i]; }
-
-    // Re-terminates after a system call wrote into data().
-    void Seal() { buf_[N - 1] = 0; }
 
 private:
     Ch buf_[N];

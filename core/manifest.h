@@ -6,8 +6,6 @@
 #include <span>
 
 constexpr int kAddonSlots = 5;
-constexpr int kAddonCommandBytes = 1000;
-constexpr int kAddonNameBytes = 20;
 
 // The payload file at index i is the resource of type "IPL" with id 5000 + i.
 constexpr int kPayloadResourceBase = 5000;

@@ -4,10 +4,8 @@
 
 #include <string_view>
 
-// Temporary-file prefixes of the reporter copies: one for the installer's own
-// events, one for declined add-on offers.
+// Temporary-file prefix of the reporter copies made for the installer's own events.
 constexpr const wchar_t* kEventCopyPrefix = L"pev";
-constexpr const wchar_t* kAddonCopyPrefix = L"pao";
 
 // Runs the installer's embedded reporter (resource EXE 3001) from a fresh
 // temporary copy with arguments, and waits up to 1000 ms. The copy is deleted

@@ -54,13 +54,8 @@ struct RegKeyTraits {
     static HKEY Invalid() { return nullptr; }
     static void Close(HKEY k) { ::RegCloseKey(k); }
 };
-struct ModuleTraits {
-    static HMODULE Invalid() { return nullptr; }
-    static void Close(HMODULE m) { ::FreeLibrary(m); }
-};
 
 using UniqueHandle = UniqueResource<HANDLE, KernelHandleTraits>;
 using UniqueFile = UniqueResource<HANDLE, FileHandleTraits>;
 using UniqueFind = UniqueResource<HANDLE, FindHandleTraits>;
 using UniqueKey = UniqueResource<HKEY, RegKeyTraits>;
-using UniqueModule = UniqueResource<HMODULE, ModuleTraits>;

@@ -1,13 +1,13 @@
 #include "platform/process.h"
 
-UniqueHandle StartProcess(const wchar_t* applicationName, wchar_t* commandLine, const wchar_t* workingDir) {
+UniqueHandle StartProcess(const wchar_t* applicationName, wchar_t* commandLine) {
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION info = {};
     if (!::CreateProcessW(applicationName, commandLine, nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr,
-                          workingDir, &startup, &info)) {
+                          nullptr, &startup, &info)) {
         return UniqueHandle();
     }
     ::CloseHandle(info.hThread);

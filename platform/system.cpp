@@ -5,20 +5,6 @@
 #include "platform/codepage.h"
 #include "platform/handles.h"
 
-bool Is64BitSystem() {
-#ifdef _WIN64
-    return true;
-#else
-    using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, PBOOL);
-    HMODULE kernel = ::GetModuleHandleW(L"kernel32");
-    auto isWow64 = kernel ? reinterpret_cast<IsWow64ProcessFn>(
-                                reinterpret_cast<void*>(::GetProcAddress(kernel, "IsWow64Process")))
-                          : nullptr;
-    BOOL wow64 = FALSE;
-    return isWow64 != nullptr && isWow64(::GetCurrentProcess(), &wow64) && wow64;
-#endif
-}
-
 bool ReadEnvironment(const char* name, Cp936Path& value) {
     WideText<64> wideName;
     if (!Cp936ToWide(name, wideName)) return false;

@@ -6,10 +6,6 @@
 
 #include "core/fixed_text.h"
 
-// True on 64-bit Windows: always for the 64-bit build, and for the 32-bit
-// build when IsWow64Process (looked up at run time) reports WOW64.
-bool Is64BitSystem();
-
 // Every registry access goes to the 32-bit view of the registry.
 constexpr REGSAM kRegistryView = KEY_WOW64_32KEY;
 
