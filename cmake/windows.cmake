@@ -26,6 +26,8 @@ add_library(pellar_core STATIC
 target_link_libraries(pellar_core PUBLIC pellar_logic pellar_platform ole32 uuid shell32 comctl32)
 pellar_warnings(pellar_core)
 
+include(${CMAKE_SOURCE_DIR}/cmake/ui.cmake)
+
 add_subdirectory(product)
 
 # The payload: generated files plus the stand-in programs, and the resource

@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ python3 googletest binutils
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64
+  liblnk-utils pngcheck xvfb xdotool imagemagick python3-pil fonts-wqy-microhei
 )
 
 missing=()
