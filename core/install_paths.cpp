@@ -41,18 +41,6 @@ bool JoinRelative(std::string_view dir, std::string_view relative, Cp936Path& ou
     return out.Assign(joined.view());
 }
 
-bool BuildInstalledCommand(std::string_view dir, std::string_view command, Cp936Path& out) {
-    const std::size_t space = command.find(' ');
-    const std::string_view program = command.substr(0, space);
-    const std::string_view rest = space == std::string_view::npos ? std::string_view() : command.substr(space);
-    Cp936Path line;
-    if (!line.Assign("\"") || !line.Append(dir) || !line.Append(program) || !line.Append("\"") ||
-        !line.Append(rest)) {
-        return false;
-    }
-    return out.Assign(line.view());
-}
-
 void ReplaceUnmappedChars(char* text) {
     for (; *text != 0; ++text) {
         if (*text == '?') *text = ' ';

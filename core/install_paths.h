@@ -28,7 +28,19 @@ bool JoinRelative(std::string_view dir, std::string_view relative, Cp936Path& ou
 // A command that runs a program of the install folder: the program named by
 // the command's first word, at its full path in double quotation marks, then
 // the rest of the command unchanged. dir ends with a separator.
-bool BuildInstalledCommand(std::string_view dir, std::string_view command, Cp936Path& out);
+// False, with out unchanged, when the command does not fit out.
+template <std::size_t N>
+bool BuildInstalledCommand(std::string_view dir, std::string_view command, FixedText<N>& out) {
+    const std::size_t space = command.find(' ');
+    const std::string_view program = command.substr(0, space);
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : command.substr(space);
+    FixedText<N> line;
+    if (!line.Assign("\"") || !line.Append(dir) || !line.Append(program) || !line.Append("\"") ||
+        !line.Append(rest)) {
+        return false;
+    }
+    return out.Assign(line.view());
+}
 
 // Every "?" (a character the code-page conversion could not map) becomes a space.
 void ReplaceUnmappedChars(char* text);
