@@ -138,20 +138,19 @@ def reduce(canvas, w, h):
     return canvas.resize((w, h), Image.BOX)
 
 
-def text_mask(size, xy, text, px, anchor="mm", stroke=0):
+def text_mask(size, xy, text, px, anchor="mm"):
     m = Image.new("L", size, 0)
-    ImageDraw.Draw(m).text(xy, text, font=font(px), fill=255, anchor=anchor,
-                           stroke_width=stroke, stroke_fill=255)
+    ImageDraw.Draw(m).text(xy, text, font=font(px), fill=255, anchor=anchor)
     return m
 
 
-def put_text(im, xy, text, px, colour, anchor="mm", stroke=0, gain=1.0):
+def put_text(im, xy, text, px, colour, anchor="mm", gain=1.0):
     """Draw a caption at final size: over transparency it becomes coverage
     in the alpha channel, over opaque pixels a normal anti-aliased blend.
     A gain above 1 strengthens the coverage of thin strokes; light captions
     on a dark face need it to look as heavy as dark ones on a light face,
     and it gives their stems fully covered, pure-coloured pixels."""
-    m = text_mask(im.size, xy, text, px, anchor, stroke)
+    m = text_mask(im.size, xy, text, px, anchor)
     if gain != 1.0:
         m = m.point(lambda v: min(255, round(v * gain)))
     if im.mode == "RGBA":
@@ -217,7 +216,7 @@ def draw_logo(e):
     ImageDraw.Draw(bolt).polygon(spoints(lightning(17.5, 17.5, 22)), fill=255)
     paint(c, bolt, WHITE)
     im = reduce(c, w, h)
-    put_text(im, (40, 16), "Pellar", 19, GREEN_DARK, anchor="ls", stroke=0)
+    put_text(im, (40, 16), "Pellar", 19, GREEN_DARK, anchor="ls")
     x = 40 + text_width("Pellar", 19) + 3
     put_text(im, (x, 16), "游戏加速器", 17, DARK_TEXT, anchor="ls")
     put_text(im, (41, 31), "网游加速 · 稳定低延迟", 11, GREY_TEXT, anchor="ls")
@@ -346,7 +345,7 @@ def draw_dialog_panel(e):
 # --------------------------------------------------------------------------
 # Buttons
 
-def pill_button(w, h, radius, state, caption, px, green=True, stroke=0, caption_dy=0.0):
+def pill_button(w, h, radius, state, caption, px, green=True):
     """A rounded button: green with a white caption, or grey with a dark one.
     Frame 1 (hot) is a brighter green, or for the grey button a pale green
     face with a green edge and caption."""
@@ -363,8 +362,8 @@ def pill_button(w, h, radius, state, caption, px, green=True, stroke=0, caption_
     paint(c, rrect_mask(c, body, radius), edge)
     paint(c, rrect_mask(c, (1, 1, w - 1, h - 1), radius - 1), vgradient(c.size, top, bottom))
     im = reduce(c, w, h)
-    put_text(im, (w / 2, h / 2 + caption_dy), caption, px, ink, stroke=stroke,
-             gain=WHITE_GAIN if ink == WHITE else 1.0)
+    if caption:
+        put_text(im, (w / 2, h / 2), caption, px, ink, gain=WHITE_GAIN if ink == WHITE else 1.0)
     return im
 
 
@@ -372,7 +371,7 @@ def draw_quick_install(e):
     fw, h = e["frame_width"], e["height"]
 
     def frame(state):
-        im = pill_button(fw, h, 10, state, "", 26)
+        im = pill_button(fw, h, 10, state, "", 0)
         # Caption with a bolt in front of it, centred as one group.
         cap, px = "极速安装", 28
         tw = text_width(cap, px)
@@ -398,7 +397,7 @@ def small_button(green, caption):
 
 def draw_next(e):
     fw, h = e["frame_width"], e["height"]
-    return strip(fw, h, lambda s: pill_button(fw, h, 8, s, "下一步", 20, stroke=0))
+    return strip(fw, h, lambda s: pill_button(fw, h, 8, s, "下一步", 20))
 
 
 def draw_browse(e):
