@@ -29,6 +29,8 @@ public:
         Reset();
         return &value_;
     }
+    // Gives up ownership without closing.
+    T release() { return std::exchange(value_, Traits::Invalid()); }
     void Reset(T value = Traits::Invalid()) {
         if (valid()) Traits::Close(value_);
         value_ = value;

@@ -33,14 +33,42 @@ def template_path(build):
 
 def ensure_template(build):
     prefix = template_path(build)
-    if os.path.exists(os.path.join(prefix, "system.reg")):
+    system_reg = os.path.join(prefix, "system.reg")
+    if os.path.exists(system_reg):
+        with open(system_reg, encoding="utf-8", errors="replace") as f:
+            if FONT_SUBSTITUTE_LINE in f.read():
+                return prefix
+        # A template made before the font mapping existed: add it.
+        add_font_substitute(prefix)
         return prefix
     shutil.rmtree(prefix, ignore_errors=True)
     env = base_env(prefix)
     subprocess.run([WINE, "wineboot", "-i"], env=env, check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
     subprocess.run([WINESERVER, "-w"], env=env, check=True)
+    add_font_substitute(prefix)
     return prefix
+
+
+# The interface font "微软雅黑" is not installed here: the prefix maps it to
+# WenQuanYi Micro Hei (Debian's fonts-wqy-microhei).
+FONT_SUBSTITUTE = "WenQuanYi Micro Hei"
+FONT_SUBSTITUTE_LINE = '"\\x5fae\\x8f6f\\x96c5\\x9ed1"="' + FONT_SUBSTITUTE + '"'  # as system.reg stores it
+
+
+def add_font_substitute(prefix):
+    """Imports the mapping from a UTF-16 .reg file, so the Chinese value name
+    does not depend on the locale of the command line."""
+    reg_file = os.path.join(prefix, "drive_c", "font-substitute.reg")
+    with open(reg_file, "w", encoding="utf-16") as f:
+        f.write("Windows Registry Editor Version 5.00\r\n\r\n"
+                "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n"
+                f'"\u5fae\u8f6f\u96c5\u9ed1"="{FONT_SUBSTITUTE}"\r\n')
+    env = base_env(prefix)
+    subprocess.run([WINE, "regedit", "/S", "C:\\font-substitute.reg"], env=env, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run([WINESERVER, "-w"], env=env, check=True)
+    os.remove(reg_file)
 
 
 def _copy_tree(src, dst, rel=""):
@@ -117,13 +145,16 @@ class Prefix:
         stop_server(self.path)
 
 
-def start_persistent(prefix):
+def start_persistent(prefix, extra_env=None):
     """Starts a wineserver that stays up, and Wine's own services with it, all
     detached from the caller's output: a service that inherited a test's
-    output pipe would keep the test runner waiting for it to close."""
+    output pipe would keep the test runner waiting for it to close.
+    extra_env (such as DISPLAY) reaches the services too."""
     quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run([WINESERVER, "-p"], env=base_env(prefix), check=True, **quiet)
-    subprocess.run([WINE, "cmd", "/c", "exit"], env=base_env(prefix), check=True, timeout=120, **quiet)
+    env = base_env(prefix)
+    env.update(extra_env or {})
+    subprocess.run([WINESERVER, "-p"], env=env, check=True, **quiet)
+    subprocess.run([WINE, "cmd", "/c", "exit"], env=env, check=True, timeout=120, **quiet)
 
 
 def main(argv):
