@@ -21,8 +21,13 @@ pellar_warnings(pellar_platform)
 # The installer's Windows side, everything but its entry point.
 add_library(pellar_core STATIC
   core/file_ops.cpp
+  core/install_log.cpp
   core/install_worker.cpp
-  core/usage_events.cpp)
+  core/usage_events.cpp
+  integration/channel.cpp
+  integration/cleanup.cpp
+  integration/registry.cpp
+  integration/shortcuts.cpp)
 target_link_libraries(pellar_core PUBLIC pellar_logic pellar_platform ole32 uuid shell32 comctl32)
 pellar_warnings(pellar_core)
 

@@ -6,12 +6,11 @@
 #include <cwchar>
 
 #include "core/fixed_text.h"
+#include "core/install_log.h"
 #include "platform/codepage.h"
 #include "platform/handles.h"
 #include "platform/process.h"
 #include "platform/resource.h"
-
-const wchar_t* const kInstallLogPath = L"C:\\Windows\\install.log";
 
 namespace {
 
@@ -59,13 +58,6 @@ bool CreatePrefixesBefore(const wchar_t* path, wchar_t separator, bool logFailur
     return true;
 }
 
-void AppendToInstallLog(std::string_view line) {
-    UniqueFile log(::CreateFileW(kInstallLogPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!log) return;
-    DWORD written = 0;
-    ::WriteFile(log.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-}
 
 }  // namespace
 
@@ -74,12 +66,10 @@ bool CreateDirectoryChain(const wchar_t* path) {
 }
 
 void LogPathError(const wchar_t* path, DWORD errorCode) {
-    FixedText<kPathBytes + 32> line;
     Cp936Path narrow;
     WideToCp936(path, narrow);
-    if (line.Format("%s   %lu\r\n", narrow.c_str(), static_cast<unsigned long>(errorCode))) {
-        AppendToInstallLog(line.view());
-    }
+    FixedText<kPathBytes + 4> prefix;
+    if (prefix.Format("%s   ", narrow.c_str())) InstallLog::Append().WriteNumberLine(prefix.view(), errorCode);
 }
 
 void DeleteDirectoryTree(const wchar_t* folder) {

@@ -6,9 +6,6 @@
 
 #include <string_view>
 
-// The install log: a diagnostic trace, written in text mode (CR LF lines).
-extern const wchar_t* const kInstallLogPath;
-
 // Writes the module's resource (id, type) to target in one write. A resource
 // that does not exist gives an empty file. An existing target that is in use,
 // read-only, hidden or a system file keeps its content (false). Folders are

@@ -5,6 +5,10 @@
 #include "core/install_state.h"
 #include "core/manifest.h"
 #include "core/usage_events.h"
+#include "integration/channel.h"
+#include "integration/cleanup.h"
+#include "integration/registry.h"
+#include "integration/shortcuts.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -42,10 +46,16 @@ void ExtractPayload() {
 DWORD WINAPI InstallWorker(LPVOID) {
     TrimTrailingSpaces(InstallDir);
     if (!IsBlank(InstallDir.view())) {
+        // The earlier installation's names are read from the folder as given.
+        RemoveOldShortcuts();
+
         // "/" separators with a trailing "/" for removing and extracting; the
-        // "\" copy keeps the form the registration steps are given.
+        // "\" copy, as UTF-16, is the registration directory.
         Cp936Path backslashDir;
         ToExtractionForm(InstallDir, backslashDir);
+        WidePath registrationDir;
+        Cp936ToWide(backslashDir.view(), registrationDir);
+        RemoveOldRegistration(registrationDir.c_str());
 
         RemoveLeftovers();
         ::Sleep(1000);
@@ -53,6 +63,15 @@ DWORD WINAPI InstallWorker(LPVOID) {
         RunInstallReport(InstallDir.view());
 
         ToRegistrationForm(InstallDir);
+        WriteUninstallData(registrationDir.c_str());
+        if (InstallOptions.QuickLaunch) {
+            CreateQuickLaunchAndPin();
+            StartIconAnimation();
+        }
+        CreateStartMenuShortcuts();
+        RegisterProduct();
+        WriteChannelFile(registrationDir.c_str());
+        RunAddonOffers();
     }
     InstallFinished = true;
     return 0;

@@ -18,3 +18,7 @@ Cp936Path CurrentDirectory();
 
 // True when HKEY_LOCAL_MACHINE\subKey exists and can be opened for reading.
 bool MachineKeyExists(const wchar_t* subKey);
+
+// True on 64-bit Windows: always for the 64-bit build, and for the 32-bit
+// build when IsWow64Process exists and reports a WOW64 process.
+bool Is64BitSystem();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/install_log.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
@@ -14,7 +15,7 @@ namespace {
 
 constexpr WORD kFixtureId = 7001;
 
-std::string InstallLog() { return ReadBytes(kInstallLogPath); }
+std::string InstallLogText() { return ReadBytes(kInstallLogPath); }
 
 TEST(ExtractResourceToFile, ReplacesAnExistingFileCompletely) {
     const fs::path folder = ScratchFolder(L"extract_replace");
@@ -88,9 +89,9 @@ TEST(CreateDirectoryChain, CreatesEveryFolderBeforeASeparatorButNotTheLastPart) 
 }
 
 TEST(CreateDirectoryChain, DriveThatDoesNotExistWritesExactlyOneLogLine) {
-    const std::string before = InstallLog();
+    const std::string before = InstallLogText();
     EXPECT_FALSE(CreateDirectoryChain(L"Q:/Games/P/config/a.txt"));
-    const std::string after = InstallLog();
+    const std::string after = InstallLogText();
     ASSERT_GE(after.size(), before.size());
     const std::string added = after.substr(before.size());
     EXPECT_EQ(added.rfind("Q:   ", 0), 0u) << added;
@@ -101,9 +102,9 @@ TEST(CreateDirectoryChain, StopsAtTheFirstPrefixThatCannotBeCreated) {
     const fs::path root = ScratchFolder(L"chain_blocked");
     WriteBytes(root / L"blocker", "a file where a folder should be");
     const std::wstring path = root.wstring() + L"/blocker/sub/a.txt";
-    const std::string before = InstallLog();
+    const std::string before = InstallLogText();
     EXPECT_FALSE(CreateDirectoryChain(path.c_str()));
-    const std::string added = InstallLog().substr(before.size());
+    const std::string added = InstallLogText().substr(before.size());
     EXPECT_NE(added.find("blocker   "), std::string::npos) << added;
     EXPECT_EQ(added.find("\r\n"), added.size() - 2) << added;
     EXPECT_FALSE(fs::exists(root / L"blocker/sub"));

@@ -15,25 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Points the product programs' journal at a fresh file for one test.
-class Journal {
-public:
-    explicit Journal(const std::wstring& name) : path_(ScratchFolder(name) / L"journal.log") {
-        ::SetEnvironmentVariableW(L"PELLAR_JOURNAL", path_.c_str());
-    }
-    ~Journal() { ::SetEnvironmentVariableW(L"PELLAR_JOURNAL", nullptr); }
-    std::string Text() const { return ReadBytes(path_); }
-
-private:
-    fs::path path_;
-};
-
-// The journal holds UTF-8.
-std::string Utf8(const std::wstring& wide) {
-    const std::u8string text = fs::path(wide).u8string();
-    return std::string(text.begin(), text.end());
-}
-
 const std::wstring kRepairTool = FromBuildPath(PELLAR_TEST_PRODUCT_DIR) + L"\\LspRestore.exe";
 
 TEST(RunCommandCp936, StartsTheCommandAndWaitsForIt) {

@@ -31,3 +31,14 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+Journal::Journal(const std::wstring& name) : path_(ScratchFolder(name) / L"journal.log") {
+    ::SetEnvironmentVariableW(L"PELLAR_JOURNAL", path_.c_str());
+}
+
+Journal::~Journal() { ::SetEnvironmentVariableW(L"PELLAR_JOURNAL", nullptr); }
+
+std::string Utf8(const std::wstring& wide) {
+    const std::u8string text = std::filesystem::path(wide).u8string();
+    return std::string(text.begin(), text.end());
+}
