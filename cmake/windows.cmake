@@ -56,10 +56,10 @@ add_dependencies(pellar_payload ${PELLAR_PAYLOAD_PROGRAM_DEPS})
 add_executable(setup WIN32 core/entry.cpp resources/setup.rc)
 target_link_libraries(setup PRIVATE pellar_core)
 pellar_windows_program(setup)
-target_include_directories(setup PRIVATE ${PELLAR_PAYLOAD_DIR} ${CMAKE_SOURCE_DIR}/resources)
-add_dependencies(setup pellar_payload)
+target_include_directories(setup PRIVATE ${PELLAR_PAYLOAD_DIR} ${PELLAR_SKIN_RC_DIR} ${CMAKE_SOURCE_DIR}/resources)
+add_dependencies(setup pellar_payload pellar_skin_rc)
 set_source_files_properties(resources/setup.rc PROPERTIES
-  OBJECT_DEPENDS "${PELLAR_PAYLOAD_DIR}/payload.rc;${CMAKE_SOURCE_DIR}/resources/setup.manifest;${CMAKE_SOURCE_DIR}/resources/pellar.ico")
+  OBJECT_DEPENDS "${PELLAR_PAYLOAD_DIR}/payload.rc;${PELLAR_SKIN_RC_DIR}/skin.rc;${PELLAR_SKIN_PNGS};${CMAKE_SOURCE_DIR}/resources/setup.manifest;${CMAKE_SOURCE_DIR}/resources/pellar.ico")
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   # The 64-bit build runs under Wine: every Windows-side test runs there.
