@@ -127,14 +127,15 @@ class SilentInstallTest(unittest.TestCase):
             ("C:\\Games\\Q\u0e01", "C:\\Games\\Q"),           # unmappable character: a trailing space, trimmed
             ("C:/Mixed\\Dir/", "C:\\Mixed\\Dir"),             # both separators and a trailing one
         ]
-        for argument, folder in cases:
+        # The first install registers the product; the later ones are reinstalls.
+        for event, (argument, folder) in enumerate(cases):
             with self.subTest(argument=argument):
                 env.clear_journal()
                 self.assertEqual(env.setup("/s", "x", argument, "0"), 1)
                 for rel in ("pellar.exe", "config\\gamelist_overseas_backup.txt"):
                     self.assertTrue(os.path.isfile(env.unix(folder + "\\" + rel)), folder + "\\" + rel)
                 install = [cmd for name, cmd in env.journal() if name == "UsageReport"][1]
-                self.assertEqual(install, f'"{folder.replace(chr(92), "/")}/UsageReport.exe" {TAG}/0 install')
+                self.assertEqual(install, f'"{folder.replace(chr(92), "/")}/UsageReport.exe" {TAG}/{min(event, 1)} install')
 
     def test_switch_alone_installs_into_the_default_folder(self):
         env = WindowsEnvironment(self, BUILD, "silent-default")
