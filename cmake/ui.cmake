@@ -35,3 +35,11 @@ add_custom_target(pellar_skin_rc DEPENDS ${PELLAR_SKIN_RC_DIR}/skin.rc)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/windows/ui ${CMAKE_BINARY_DIR}/tests/windows/ui)
 endif()
+
+# A page with every skinned control on it, for screenshots (tools/ui/screenshot.sh).
+add_executable(ui_showcase tools/ui/showcase.cpp tools/ui/showcase.rc)
+target_link_libraries(ui_showcase PRIVATE pellar_ui)
+pellar_windows_program(ui_showcase)
+target_include_directories(ui_showcase PRIVATE ${PELLAR_SKIN_RC_DIR})
+add_dependencies(ui_showcase pellar_skin_rc)
+set_source_files_properties(tools/ui/showcase.rc PROPERTIES OBJECT_DEPENDS "${PELLAR_SKIN_RC_DIR}/skin.rc;${PELLAR_SKIN_PNGS}")
