@@ -14,6 +14,11 @@ import winehost  # noqa: E402
 
 JOURNAL = "C:\\ProgramData\\Pellar\\journal.log"
 INSTALL_DIR = "C:\\Program Files (x86)\\pellar2014"
+QUICK_LAUNCH = "C:\\users\\root\\AppData\\Roaming\\Microsoft\\Internet Explorer\\Quick Launch"
+REGISTRY_KEYS = ["HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pellar2014",
+                 "HKLM\\SOFTWARE\\ostra\\pellar"]
+SHORTCUT_FOLDERS = [QUICK_LAUNCH, QUICK_LAUNCH + "\\User Pinned\\TaskBar", "C:\\users\\Public\\Desktop",
+                    "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Pellar2014"]
 
 
 def main(argv):
@@ -28,10 +33,13 @@ def main(argv):
         downloads = prefix.unix("C:\\Downloads")
         os.makedirs(downloads, exist_ok=True)
         shutil.copy(os.path.join(build, "setup.exe"), downloads)
+        # Windows has the Quick Launch folders in every profile; a fresh prefix does not.
+        os.makedirs(prefix.unix(QUICK_LAUNCH + "\\User Pinned\\TaskBar"), exist_ok=True)
         started = time.time()
         result = prefix.run(["C:\\Downloads\\setup.exe", "/S"], timeout=600)
         elapsed = time.time() - started
         time.sleep(1)  # the product is started without waiting for it
+        registry = [prefix.reg("query", key, "/reg:32").stdout.decode("utf-8", "replace") for key in REGISTRY_KEYS]
     finally:
         prefix.stop()
 
@@ -60,6 +68,21 @@ def main(argv):
     print(f"Installed into {INSTALL_DIR}: {files} of {len(expected)} payload files, {total / 1048576:.1f} MB")
     print("All payload files match the package byte for byte." if not mismatched
           else "Not as packaged: " + ", ".join(mismatched))
+    print("Registry (32-bit view):")
+    for text in registry:
+        for line in text.splitlines():
+            if line.strip():
+                print("  " + line.strip())
+    print("Shortcuts:")
+    for folder_name in SHORTCUT_FOLDERS:
+        unix_folder = prefix.unix(folder_name)
+        names = sorted(n for n in os.listdir(unix_folder) if n.endswith(".lnk")) if os.path.isdir(unix_folder) else []
+        for name in names:
+            print(f"  {folder_name}\\{name}")
+    for extra in ("uninstall.dat", "config\\subSalesID.txt"):
+        path = os.path.join(folder, extra.replace("\\", "/"))
+        if os.path.exists(path):
+            print(f"  {INSTALL_DIR}\\{extra}: {os.path.getsize(path)} bytes")
     journal_path = prefix.unix(JOURNAL)
     print("Programs the installation ran (product journal):")
     if os.path.exists(journal_path):
