@@ -9,28 +9,15 @@ namespace {
 
 constexpr wchar_t kAgreementCaption[] = L"许可协议";
 
-// Two white surfaces of the control's size, compatible with its window.
-bool CreateWhiteSurfaces(HWND window, int w, int h, UniqueBitmap* bitmaps, UniqueDC* dcs, int count) {
-    WindowDC reference(window);
-    for (int i = 0; i < count; ++i) {
-        if (!CreateSurface(reference.get(), w, h, bitmaps[i], dcs[i])) return false;
-        FillSolid(dcs[i].get(), 0, 0, w, h, ColourRef(SkinColour::KeyWhite));
-    }
-    return true;
-}
-
 }  // namespace
 
 // ---- CPngButton
 
 HWND CPngButton::Create(HWND parent, const RECT& rect, const wchar_t* name, DWORD style, DWORD exStyle, int ctrlId,
                         int imageId) {
-    if (CreateBase(parent, rect, name, style, exStyle, static_cast<UINT>(ctrlId),
-                   reinterpret_cast<void*>(static_cast<INT_PTR>(imageId))) == nullptr)
-        return nullptr;
+    if (CreateSized(parent, rect, name, style, exStyle, ctrlId, ImageParam(imageId)) == nullptr) return nullptr;
     m_nImageId = imageId;
     m_nCtrlId = ctrlId;
-    TakeSize(rect);
     BuildSurfaces();
     m_tme = TRACKMOUSEEVENT{sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, m_hWnd, 1};
     m_nState = 0;
@@ -38,7 +25,7 @@ HWND CPngButton::Create(HWND parent, const RECT& rect, const wchar_t* name, DWOR
 }
 
 void CPngButton::BuildSurfaces() {
-    if (!CreateWhiteSurfaces(m_hWnd, m_nWidth, m_nHeight, m_hBitmap, m_hMemDC, 2)) return;
+    if (!CreateSurfaces(m_hBitmap, m_hMemDC, 2, true)) return;
     DecodedImage strip;
     LoadPngResource(&strip, m_nImageId, L"PNG");
     if (strip.IsNull()) return;
@@ -82,17 +69,15 @@ bool CPngButton::HandleMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
 
 HWND CCheckButton::Create(HWND parent, const RECT& rect, const wchar_t* name, DWORD style, DWORD exStyle, int ctrlId,
                           const wchar_t* label) {
-    if (CreateBase(parent, rect, name, style, exStyle, static_cast<UINT>(ctrlId), const_cast<wchar_t*>(label)) == nullptr)
-        return nullptr;
+    if (CreateSized(parent, rect, name, style, exStyle, ctrlId, const_cast<wchar_t*>(label)) == nullptr) return nullptr;
     m_nCtrlId = ctrlId;
-    TakeSize(rect);
     BuildSurfaces(label);
     m_nChecked = 1;
     return m_hWnd;
 }
 
 void CCheckButton::BuildSurfaces(const wchar_t* label) {
-    if (!CreateWhiteSurfaces(m_hWnd, m_nWidth, m_nHeight, m_hBitmap, m_hMemDC, 2)) return;
+    if (!CreateSurfaces(m_hBitmap, m_hMemDC, 2, true)) return;
     {
         DecodedImage box;
         LoadPngResource(&box, 208, L"PNG");
@@ -131,15 +116,14 @@ bool CCheckButton::HandleMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
 
 HWND CTextButton::Create(HWND parent, const RECT& rect, const wchar_t* name, DWORD style, DWORD exStyle, int ctrlId,
                          const wchar_t*) {
-    if (CreateBase(parent, rect, name, style, exStyle, static_cast<UINT>(ctrlId), nullptr) == nullptr) return nullptr;
+    if (CreateSized(parent, rect, name, style, exStyle, ctrlId, nullptr) == nullptr) return nullptr;
     m_nCtrlId = ctrlId;
-    TakeSize(rect);
     BuildSurfaces();
     return m_hWnd;
 }
 
 void CTextButton::BuildSurfaces() {
-    if (!CreateWhiteSurfaces(m_hWnd, m_nWidth, m_nHeight, m_hBitmap, m_hMemDC, 1)) return;
+    if (!CreateSurfaces(m_hBitmap, m_hMemDC, 1, true)) return;
     UniqueFont font = CreateSkinFont(SkinFont::Link);
     HDC dc = m_hMemDC[0].get();
     SelectedObject selected(dc, font.get());

@@ -19,21 +19,15 @@ RECT RectInParent(HWND window) {
 
 HWND CAlphaImage::Create(HWND parent, const RECT& rect, const wchar_t* name, DWORD style, DWORD exStyle, int ctrlId,
                          int imageId) {
-    if (CreateBase(parent, rect, name, style, exStyle, static_cast<UINT>(ctrlId),
-                   reinterpret_cast<void*>(static_cast<INT_PTR>(imageId))) == nullptr)
-        return nullptr;
+    if (CreateSized(parent, rect, name, style, exStyle, ctrlId, ImageParam(imageId)) == nullptr) return nullptr;
     m_nImageId = imageId;
-    TakeSize(rect);
     BuildSurfaces();
     return m_hWnd;
 }
 
 void CAlphaImage::BuildSurfaces() {
     const RECT pos = RectInParent(m_hWnd);
-    {
-        WindowDC reference(m_hWnd);
-        if (!CreateSurface(reference.get(), m_nWidth, m_nHeight, m_hBitmap, m_hMemDC)) return;
-    }
+    if (!CreateSurfaces(&m_hBitmap, &m_hMemDC, 1, false)) return;
     // The page paints PNG 201 at its client origin: start from its pixels under the control.
     LoadPngResource(&m_imgBkgnd, skin_png::kBackground, L"PNG");
     CopyImage(m_imgBkgnd, m_hMemDC.get(), 0, 0, m_nWidth, m_nHeight, pos.left, pos.top);
@@ -53,11 +47,7 @@ bool CAlphaImage::HandleMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
 // ---- CNormalImage
 
 void CNormalImage::BuildSurfaces() {
-    {
-        WindowDC reference(m_hWnd);
-        if (!CreateSurface(reference.get(), m_nWidth, m_nHeight, m_hBitmap, m_hMemDC)) return;
-    }
-    FillSolid(m_hMemDC.get(), 0, 0, m_nWidth, m_nHeight, ColourRef(SkinColour::KeyWhite));
+    if (!CreateSurfaces(&m_hBitmap, &m_hMemDC, 1, true)) return;
     DecodedImage picture;
     LoadPngResource(&picture, m_nImageId, L"PNG");
     BlendImage(picture, m_hMemDC.get(), 0, 0, m_nWidth, m_nHeight, 0, 0);
@@ -77,10 +67,7 @@ void CPercentStatic::OnCreate() {
     ::GetClientRect(m_hWnd, &client);
     TakeSize(client);
     m_rcPos = RectInParent(m_hWnd);
-    {
-        WindowDC reference(m_hWnd);
-        if (!CreateSurface(reference.get(), m_nWidth, m_nHeight, m_hBitmap, m_hMemDC)) return;
-    }
+    if (!CreateSurfaces(&m_hBitmap, &m_hMemDC, 1, false)) return;
     LoadPngResource(&m_imgBkgnd, skin_png::kBackground, L"PNG");
     m_font = CreateSkinFont(SkinFont::PercentDigits);
     ::SelectObject(m_hMemDC.get(), m_font.get());

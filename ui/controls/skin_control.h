@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "platform/gdi.h"
 #include "platform/static_window.h"
 
 class CSkinControl : public StaticWindow {
@@ -24,6 +25,14 @@ protected:
     static void ShowHandCursor();
     // The creation rectangle's size becomes m_nWidth x m_nHeight.
     void TakeSize(const RECT& rect);
+    // CreateBase, then TakeSize(rect) when the window exists.
+    HWND CreateSized(HWND parent, const RECT& rect, const wchar_t* name, DWORD style, DWORD exStyle, int ctrlId,
+                     void* param);
+    // An image id as the window's creation parameter.
+    static void* ImageParam(int imageId) { return reinterpret_cast<void*>(static_cast<INT_PTR>(imageId)); }
+    // count surfaces of m_nWidth x m_nHeight compatible with the window's
+    // device context, filled with the key white when white is set.
+    bool CreateSurfaces(UniqueBitmap* bitmaps, UniqueDC* dcs, int count, bool white);
 
     PAINTSTRUCT m_ps{};
 };
