@@ -17,7 +17,7 @@ RegistryRoot MapRootName(std::string_view name);
 
 constexpr const char* kUninstallKeyPrefix = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 constexpr const char* kProductKey = "SOFTWARE\\ostra\\pellar";
-constexpr const char* kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run\\";
+constexpr const char* kRunKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const char* kPublisher = "Halvex";
 
 // One REG_SZ value under HKEY_LOCAL_MACHINE. Fits is false when the key or

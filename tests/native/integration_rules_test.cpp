@@ -224,7 +224,7 @@ TEST(Registry, PackageValueTableInWriteOrder) {
         {uninstallKey, "URLInfoAbout", Manifest.HomePageUrl},
         {uninstallKey, "URLUpdateInfo", Manifest.HomePageUrl},
         {uninstallKey, "HelpLink", Manifest.HomePageUrl},
-        {"Software\\Microsoft\\Windows\\CurrentVersion\\Run\\", "pellar", "\"" + product + "\""},
+        {"Software\\Microsoft\\Windows\\CurrentVersion\\Run", "pellar", "\"" + product + "\""},
     };
     for (const bool autorun : {false, true}) {
         const RegistrationValues table =
