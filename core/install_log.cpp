@@ -1,6 +1,7 @@
 #include "core/install_log.h"
 
 #include "core/fixed_text.h"
+#include "platform/text_file.h"
 
 const wchar_t* const kInstallLogPath = L"C:\\Windows\\install.log";
 
@@ -17,16 +18,8 @@ InstallLog InstallLog::Truncate() { return InstallLog(OpenLog(GENERIC_WRITE, CRE
 
 void InstallLog::WriteLine(std::string_view text) const {
     if (!file_) return;
-    // Text mode: a line feed inside the text is written as CR LF too.
-    DWORD written = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\n') continue;
-        const std::string_view piece = text.substr(start, i - start);
-        if (!piece.empty()) ::WriteFile(file_.get(), piece.data(), static_cast<DWORD>(piece.size()), &written, nullptr);
-        ::WriteFile(file_.get(), "\r\n", 2, &written, nullptr);
-        start = i + 1;
-    }
+    WriteInTextMode(file_.get(), text);
+    WriteInTextMode(file_.get(), "\n");
 }
 
 void InstallLog::WriteNumberLine(std::string_view prefix, unsigned long number) const {

@@ -13,6 +13,7 @@
 #include "integration/channel_rules.h"
 #include "platform/codepage.h"
 #include "platform/handles.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -28,21 +29,6 @@ constexpr std::int32_t kEncodedBytes = 500;
 bool IsFolder(const wchar_t* path) {
     const DWORD attributes = ::GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// Writes bytes the way a text-mode file does: a line feed becomes CR LF.
-void WriteAsText(HANDLE file, std::string_view bytes) {
-    DWORD written = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\n') continue;
-        ::WriteFile(file, bytes.data() + start, static_cast<DWORD>(i - start), &written, nullptr);
-        ::WriteFile(file, "\r\n", 2, &written, nullptr);
-        start = i + 1;
-    }
-    if (start < bytes.size()) {
-        ::WriteFile(file, bytes.data() + start, static_cast<DWORD>(bytes.size() - start), &written, nullptr);
-    }
 }
 
 }  // namespace
@@ -81,7 +67,7 @@ bool WriteChannelFile(const wchar_t* registrationDir) {
     if (file && output[0] != 0) {
         // The reported length is trusted only within the buffer.
         const std::size_t length = static_cast<std::size_t>(std::clamp(outputLength, 0, kEncodedBytes));
-        WriteAsText(file.get(), std::string_view(output, length));
+        WriteInTextMode(file.get(), std::string_view(output, length));
     }
     return true;
 }

@@ -13,6 +13,17 @@ JOURNAL = "C:\\journal.log"
 QUICK_LAUNCH = "C:\\users\\root\\AppData\\Roaming\\Microsoft\\Internet Explorer\\Quick Launch"
 
 
+def build_argument(usage):
+    """(build folder, remaining arguments) from "--build BUILD_DIR [unittest arguments]"."""
+    args = sys.argv[1:]
+    if "--build" not in args or args.index("--build") + 1 >= len(args):
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    i = args.index("--build")
+    build = os.path.abspath(args[i + 1])
+    return build, args[:i] + args[i + 2:]
+
+
 def read(path):
     with open(path, "rb") as f:
         return f.read()

@@ -17,7 +17,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from environment import QUICK_LAUNCH, WindowsEnvironment, read  # noqa: E402
+from environment import build_argument, QUICK_LAUNCH, WindowsEnvironment, read  # noqa: E402
 
 BUILD = None
 PACKAGE = os.path.join(HERE, "..", "..", "package", "pellar2014.pkg")
@@ -226,11 +226,5 @@ class RegistrationTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    args = sys.argv[1:]
-    if "--build" not in args:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    i = args.index("--build")
-    BUILD = os.path.abspath(args[i + 1])
-    del args[i:i + 2]
-    unittest.main(argv=[sys.argv[0]] + args, verbosity=2)
+    BUILD, ARGS = build_argument(__doc__)
+    unittest.main(argv=[sys.argv[0]] + ARGS, verbosity=2)

@@ -13,7 +13,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from environment import WindowsEnvironment, read  # noqa: E402
+from environment import build_argument, WindowsEnvironment, read  # noqa: E402
 
 BUILD = None
 TAG = "0000_2014/3.7310.20820_c"
@@ -147,11 +147,5 @@ class SilentInstallTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    args = sys.argv[1:]
-    if "--build" not in args:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    i = args.index("--build")
-    BUILD = os.path.abspath(args[i + 1])
-    del args[i:i + 2]
-    unittest.main(argv=[sys.argv[0]] + args, verbosity=2)
+    BUILD, ARGS = build_argument(__doc__)
+    unittest.main(argv=[sys.argv[0]] + ARGS, verbosity=2)

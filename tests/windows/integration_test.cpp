@@ -18,6 +18,7 @@
 #include "integration/shortcuts.h"
 #include "platform/handles.h"
 #include "platform/system.h"
+#include "platform/text_file.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +135,23 @@ private:
 };
 
 void SetInstallDir(const char* dir) { ASSERT_TRUE(InstallDir.Assign(dir)); }
+
+TEST(WriteInTextMode, WritesLineFeedsAsCarriageReturnLineFeed) {
+    const fs::path file = ScratchFolder(L"text_mode") / L"out.txt";
+    const struct {
+        std::string bytes, written;
+    } cases[] = {
+        {"abc", "abc"}, {"a\nb", "a\r\nb"}, {"\n\nx\n", "\r\n\r\nx\r\n"}, {"", ""}, {"a\r\n", "a\r\r\n"},
+    };
+    for (const auto& c : cases) {
+        {
+            UniqueFile out(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+            ASSERT_TRUE(out.valid());
+            WriteInTextMode(out.get(), c.bytes);
+        }
+        EXPECT_EQ(ReadBytes(file), c.written);
+    }
+}
 
 TEST(WriteRegString, StoresTheTextWithoutTerminatorAndTracesIt) {
     DeleteTree(HKEY_LOCAL_MACHINE, L"SOFTWARE\\PellarTest");
