@@ -80,8 +80,8 @@ COLORREF ColourRef(SkinColour colour) {
 }
 
 UniqueFont CreateSkinFont(SkinFont font) {
-    const SkinFontSpec spec = FontOf(font);
-    return UniqueFont(::CreateFontW(-spec.pixelHeight, 0, 0, 0, FW_DONTCARE, FALSE, spec.underline ? TRUE : FALSE, FALSE,
+    const SkinFontStyle style = FontOf(font);
+    return UniqueFont(::CreateFontW(-style.pixelHeight, 0, 0, 0, FW_DONTCARE, FALSE, style.underline ? TRUE : FALSE, FALSE,
                                     ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
                                     kSkinFontFace));
 }

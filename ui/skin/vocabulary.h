@@ -33,7 +33,7 @@ constexpr SkinRgb ColourOf(SkinColour c) { return kSkinColours[static_cast<int>(
 
 inline constexpr const wchar_t* kSkinFontFace = L"微软雅黑";
 
-struct SkinFontSpec {
+struct SkinFontStyle {
     int pixelHeight;  // character height in pixels
     bool underline;
 };
@@ -48,7 +48,7 @@ enum class SkinFont {
     PercentDigits,  // progress number
 };
 
-inline constexpr SkinFontSpec kSkinFonts[] = {
+inline constexpr SkinFontStyle kSkinFonts[] = {
     {12, false},
     {12, true},
     {13, false},
@@ -58,7 +58,7 @@ inline constexpr SkinFontSpec kSkinFonts[] = {
     {30, false},
 };
 
-constexpr SkinFontSpec FontOf(SkinFont f) { return kSkinFonts[static_cast<int>(f)]; }
+constexpr SkinFontStyle FontOf(SkinFont f) { return kSkinFonts[static_cast<int>(f)]; }
 
 // The PNG resource ids of the skin images.
 namespace skin_png {
