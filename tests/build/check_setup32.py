@@ -5,12 +5,15 @@ The product programs it carries are checked for their machine too.
 
   check_setup32.py OBJDUMP SETUP_EXE PRODUCT_DIR
 """
+import csv
+import os
 import re
 import subprocess
 import sys
 import unittest
 
 OBJDUMP = SETUP = PRODUCT = None
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "skin", "catalogue.tsv")
 RT_ICON_GROUP, RT_MANIFEST = 14, 24
 ENTRY = re.compile(r"^[0-9a-f]+( +)Entry: (?:name: \[[^]]*\]: (\S+)|ID: 0x([0-9a-f]+)), Value")
 
@@ -59,6 +62,12 @@ class Setup32Image(unittest.TestCase):
         self.assertEqual(self.resources.get("IPL"), expected)
         self.assertEqual(self.resources.get("EXE"), {3001})
         self.assertIn(128, self.resources.get(RT_ICON_GROUP, set()))
+
+    def test_skin_images(self):
+        with open(CATALOGUE, encoding="utf-8") as f:
+            ids = {int(row["id"]) for row in csv.DictReader(f, delimiter="\t")}
+        self.assertEqual(len(ids), 27)
+        self.assertEqual(self.resources.get("PNG"), ids)
 
     def test_product_programs_machines(self):
         for name, machine in [("pellar.exe", "pei-i386"), ("UsageReport.exe", "pei-i386"),
