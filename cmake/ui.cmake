@@ -9,7 +9,7 @@ add_library(pellar_ui STATIC
   ui/controls/buttons.cpp
   ui/controls/images.cpp
   ui/controls/skin_control.cpp)
-target_link_libraries(pellar_ui PUBLIC pellar_skin_math pellar_platform gdiplus msimg32 gdi32 ole32)
+target_link_libraries(pellar_ui PUBLIC pellar_logic pellar_platform gdiplus msimg32 gdi32 ole32)
 pellar_warnings(pellar_ui)
 
 # The skin images as "PNG" resources, from the catalogue: a resource script
