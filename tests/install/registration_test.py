@@ -57,6 +57,11 @@ def inno_uninstall_log(app_id):
     return header
 
 
+def unescape(text):
+    """A .reg file string: "\\\\" stands for "\\" and "\\\"" for a quote."""
+    return re.sub(r"\\(.)", r"\1", text)
+
+
 class Installed:
     """Readers for one environment's registry and shortcut files."""
 
@@ -64,7 +69,8 @@ class Installed:
         self.env = env
 
     def values(self, key):
-        """{name: data} of the REG_SZ values of a key in the 32-bit view; None when the key is missing."""
+        """{name: data} of the REG_SZ values of a key in the 32-bit view, read
+        with `reg query`; None when the key is missing."""
         result = self.env.prefix.reg("query", key, "/reg:32")
         if result.returncode != 0:
             return None
@@ -73,6 +79,24 @@ class Installed:
             m = re.match(r"^    (\S.*?)    REG_SZ    (.*)$", line)
             if m:
                 values[m.group(1)] = m.group(2)
+        return values
+
+    def exported_values(self, key):
+        """The same read with `reg export`: its file is UTF-16, while the
+        output of `reg query` loses Chinese text on its way to a pipe."""
+        export = "C:\\reg-export.reg"
+        result = self.env.prefix.reg("export", key, export, "/reg:32", "/y")
+        if result.returncode != 0:
+            return None
+        with open(self.env.unix(export), encoding="utf-16") as f:
+            text = f.read()
+        os.remove(self.env.unix(export))
+        values = {}
+        sections = text.split("\n[")
+        for line in sections[1].splitlines()[1:] if len(sections) > 1 else []:
+            m = re.match(r'^"((?:[^"\\]|\\.)*)"="((?:[^"\\]|\\.)*)"$', line.rstrip("\r"))
+            if m:
+                values[unescape(m.group(1))] = unescape(m.group(2))
         return values
 
     def shortcut(self, windows_path):
@@ -142,6 +166,25 @@ class RegistrationTest(unittest.TestCase):
         self.assertIn(("ZOVuzaz64", f'"{DEFAULT_DIR}\\ZOVuzaz64.exe" -install_pellar_icon_animation Pellar2014'),
                       journal)
         self.assertIn(("enc.dll", "pellar_encode"), journal)
+
+    def test_chinese_folder(self):
+        env = WindowsEnvironment(self, BUILD, "reg-chinese")
+        folder = "C:\\游戏\\加速器"
+        self.assertEqual(env.setup("/s", "x", folder, "0"), 1)
+        installed = Installed(env)
+        values = installed.exported_values(UNINSTALL + "Pellar2014")
+        self.assertEqual(values["InstallLocation"], folder)
+        self.assertEqual(values["UninstallString"], f'"{folder}\\Uninstall.exe"')
+        self.assertEqual(installed.exported_values("HKLM\\SOFTWARE\\ostra\\pellar"), {"path": folder + "\\pellar.exe"})
+        # The link's ANSI target path is written in the system's ANSI code page
+        # (1252 in this environment, 936 on a Chinese Windows); its working
+        # folder is stored as UTF-16.
+        ansi_target = (folder + "\\LspRestore.exe").encode("cp1252", "replace").decode("cp1252")
+        self.assertEqual(installed.shortcut(GROUP + "\\修复LSP.lnk"), (ansi_target, folder))
+        # The log holds code page 936 text; "len :" counts characters.
+        log = read(env.unix("C:\\windows\\install.log"))
+        self.assertTrue(log.startswith((folder + "\\uninstall.dat\r\ncreate file succeed\r\n").encode("gbk")), log)
+        self.assertIn(f"value data: {folder}\r\nlen :{len(folder)}\r\n".encode("gbk"), log)
 
     def test_reinstall_over_its_own_installation(self):
         env = WindowsEnvironment(self, BUILD, "reg-again")
