@@ -53,9 +53,11 @@ DWORD WINAPI InstallWorker(LPVOID) {
         // "\" copy, as UTF-16, is the registration directory.
         Cp936Path backslashDir;
         ToExtractionForm(InstallDir, backslashDir);
+        // Should it not convert, the steps that take it are skipped: an empty
+        // one would put their files at the root of the current drive.
         WidePath registrationDir;
-        Cp936ToWide(backslashDir.view(), registrationDir);
-        RemoveOldRegistration(registrationDir.c_str());
+        const bool haveRegistrationDir = Cp936ToWide(backslashDir.view(), registrationDir);
+        if (haveRegistrationDir) RemoveOldRegistration(registrationDir.c_str());
 
         RemoveLeftovers();
         ::Sleep(1000);
@@ -63,14 +65,14 @@ DWORD WINAPI InstallWorker(LPVOID) {
         RunInstallReport(InstallDir.view());
 
         ToRegistrationForm(InstallDir);
-        WriteUninstallData(registrationDir.c_str());
+        if (haveRegistrationDir) WriteUninstallData(registrationDir.c_str());
         if (InstallOptions.QuickLaunch) {
             CreateQuickLaunchAndPin();
             StartIconAnimation();
         }
         CreateStartMenuShortcuts();
         RegisterProduct();
-        WriteChannelFile(registrationDir.c_str());
+        if (haveRegistrationDir) WriteChannelFile(registrationDir.c_str());
         RunAddonOffers();
     }
     InstallFinished = true;
