@@ -14,7 +14,7 @@ add_library(pellar_platform STATIC
   platform/process.cpp
   platform/resource.cpp
   platform/system.cpp
-  platform/text_file.cpp)
+  platform/file_system.cpp)
 target_include_directories(pellar_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(pellar_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 pellar_warnings(pellar_platform)

@@ -8,6 +8,7 @@
 #include "core/fixed_text.h"
 #include "core/install_log.h"
 #include "platform/codepage.h"
+#include "platform/file_system.h"
 #include "platform/handles.h"
 #include "platform/process.h"
 #include "platform/resource.h"
@@ -35,11 +36,6 @@ bool ExtractResourceToFile(WORD id, const wchar_t* type, const wchar_t* target) 
 }
 
 namespace {
-
-bool IsFolder(const wchar_t* path) {
-    const DWORD attributes = ::GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 
 // Creates the prefixes of path that end before each occurrence of separator.
 bool CreatePrefixesBefore(const wchar_t* path, wchar_t separator, bool logFailure) {

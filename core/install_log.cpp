@@ -1,7 +1,7 @@
 #include "core/install_log.h"
 
 #include "core/fixed_text.h"
-#include "platform/text_file.h"
+#include "platform/file_system.h"
 
 const wchar_t* const kInstallLogPath = L"C:\\Windows\\install.log";
 

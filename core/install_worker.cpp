@@ -10,6 +10,7 @@
 #include "integration/registry.h"
 #include "integration/shortcuts.h"
 #include "platform/codepage.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void RemoveLeftovers() {
         if (!JoinRelative(InstallDir.view(), entry, path) || !Cp936ToWide(path.view(), wide)) continue;
         const std::string_view name = entry;
         if (name.ends_with('/')) {
-            if (::GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES) continue;
+            if (!PathExists(wide.c_str())) continue;
             wide.Truncate(wide.size() - 1);  // the folder itself, without its trailing "/"
             DeleteDirectoryTree(wide.c_str());
         } else {

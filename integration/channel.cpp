@@ -13,7 +13,7 @@
 #include "integration/channel_rules.h"
 #include "platform/codepage.h"
 #include "platform/handles.h"
-#include "platform/text_file.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -25,11 +25,6 @@ constexpr const wchar_t* kAddonCopyPrefix = L"pao";
 using EncodeFn = std::int32_t(__cdecl*)(char* output, std::int32_t* outputLength, const char* input,
                                         std::int32_t inputLength, std::int32_t mode, std::int32_t flags);
 constexpr std::int32_t kEncodedBytes = 500;
-
-bool IsFolder(const wchar_t* path) {
-    const DWORD attributes = ::GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 
 }  // namespace
 

@@ -7,12 +7,11 @@
 #include "integration/registry_values.h"
 #include "integration/shortcuts.h"
 #include "integration/uninstall_layout.h"
+#include "platform/file_system.h"
 #include "platform/handles.h"
 #include "platform/system.h"
 
 namespace {
-
-bool FileExists(const wchar_t* path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
 // Deletes folder\name<suffix> when name is a plain file name; names read from
 // the install folder never reach outside the desktop.
@@ -34,8 +33,8 @@ bool ReadOldUninstallHeader(const wchar_t* folder, OldUninstallHeader& header) {
         !ownData.Append(L"\\uninstall.dat")) {
         return false;
     }
-    const wchar_t* chosen = FileExists(innoLog.c_str()) ? innoLog.c_str()
-                            : FileExists(ownData.c_str()) ? ownData.c_str()
+    const wchar_t* chosen = PathExists(innoLog.c_str()) ? innoLog.c_str()
+                            : PathExists(ownData.c_str()) ? ownData.c_str()
                                                           : nullptr;
     if (chosen == nullptr) return false;
 

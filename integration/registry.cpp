@@ -10,6 +10,7 @@
 #include "integration/registry_values.h"
 #include "integration/uninstall_layout.h"
 #include "platform/codepage.h"
+#include "platform/file_system.h"
 #include "platform/handles.h"
 #include "platform/system.h"
 
@@ -65,7 +66,7 @@ void WriteUninstallData(const wchar_t* registrationDir) {
 
     WidePath path;
     if (!path.Assign(registrationDir) || !path.Append(L"\\uninstall.dat")) return;
-    if (::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (PathExists(path.c_str())) {
         log.WriteLine("path file exit");
         ::DeleteFileW(path.c_str());
     }

@@ -17,13 +17,6 @@ bool BuildQuietUninstallCommand(std::string_view installDir, std::string_view co
 
 namespace {
 
-RegistryValue Value(std::string_view key, const char* name, std::string_view data) {
-    RegistryValue value;
-    value.Name = name;
-    value.Fits = value.Key.Assign(key) && value.Data.Assign(data);
-    return value;
-}
-
 // "prefix" followed by name, or an empty text that marks the value refused.
 Cp936Path Joined(std::string_view prefix, std::string_view name) {
     Cp936Path text;
@@ -49,10 +42,11 @@ RegistrationValues BuildRegistrationValues(std::string_view installDir, std::str
     const bool quotedFits = productFits && quotedProduct.Format("\"%s\"", productPath.c_str());
 
     RegistrationValues table;
+    // A value is written only when its key and data were built whole.
     auto add = [&](std::string_view key, const char* name, std::string_view data, bool dataFits) {
-        RegistryValue value = Value(key, name, data);
-        value.Fits = value.Fits && dataFits && !value.Key.empty();
-        table.Values[table.Count++] = value;
+        RegistryValue& value = table.Values[table.Count++];
+        value.Name = name;
+        value.Fits = dataFits && !key.empty() && value.Key.Assign(key) && value.Data.Assign(data);
     };
     add(uninstallKey.view(), "DisplayName", registeredName, true);
     add(uninstallKey.view(), "InstallLocation", installDir, true);

@@ -9,14 +9,13 @@
 #include "core/install_state.h"
 #include "core/manifest.h"
 #include "integration/shortcut_rules.h"
+#include "platform/file_system.h"
 #include "platform/system.h"
 
 namespace {
 
 // Names are converted into at most 100 units, paths into 260.
 using WideName = WideText<100>;
-
-bool Exists(const wchar_t* path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
 void ApplyVerb(const wchar_t* verb, const wchar_t* file) {
     ::ShellExecuteW(nullptr, verb, file, nullptr, nullptr, SW_HIDE);
@@ -79,10 +78,10 @@ void CreateQuickLaunchAndPin() {
         if (JoinPath(quickLink, quickLaunch.view(), {L"\\", name, L".lnk"}) &&
             JoinPath(pinnedLink, quickLaunch.view(), {L"\\User Pinned\\TaskBar\\", name, L".lnk"})) {
             // Unpin and remove the earlier shortcuts, so the taskbar ends with one entry.
-            if (Exists(quickLink.c_str())) {
+            if (PathExists(quickLink.c_str())) {
                 ApplyVerb(L"taskbarunpin", quickLink.c_str());
                 ::DeleteFileW(quickLink.c_str());
-                if (Exists(pinnedLink.c_str())) {
+                if (PathExists(pinnedLink.c_str())) {
                     ApplyVerb(L"taskbarunpin", pinnedLink.c_str());
                     ::DeleteFileW(pinnedLink.c_str());
                 }

@@ -18,7 +18,7 @@
 #include "integration/shortcuts.h"
 #include "platform/handles.h"
 #include "platform/system.h"
-#include "platform/text_file.h"
+#include "platform/file_system.h"
 #include "test_paths.h"
 
 namespace fs = std::filesystem;

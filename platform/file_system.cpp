@@ -1,4 +1,11 @@
-#include "platform/text_file.h"
+#include "platform/file_system.h"
+
+bool PathExists(const wchar_t* path) { return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+bool IsFolder(const wchar_t* path) {
+    const DWORD attributes = ::GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
 
 void WriteInTextMode(HANDLE file, std::string_view bytes) {
     DWORD written = 0;
